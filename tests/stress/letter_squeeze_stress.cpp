@@ -1,0 +1,103 @@
+#include <algorithm>
+#include <random>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "runner.h"
+
+namespace {
+
+const char* kPrograms[] = {"letter_squeeze_slow", "letter_squeeze_sa"};
+
+// The smallest candidate over every (first letter, block start, last letter) triple.
+std::string brute(const std::string& s, int k) {
+    int L = s.size();
+    if (k == 1) return std::string(1, *std::min_element(s.begin(), s.end()));
+    std::string best;
+    for (int j = 1; j + k - 2 <= L - 1; j++)
+        for (int p = 0; p < j; p++)
+            for (int q = j + k - 2; q < L; q++) {
+                std::string c = s[p] + s.substr(j, k - 2) + s[q];
+                if (best.empty() || c < best) best = c;
+            }
+    return best;
+}
+
+std::string input(const std::string& s, int k) { return s + "\n" + std::to_string(k) + "\n"; }
+
+// Every k from 1 to L through both programs against the brute force.
+void check_all_k(const std::string& s) {
+    for (int k = 1; k <= (int)s.size(); k++) {
+        std::string want = brute(s, k) + "\n";
+        for (const char* p : kPrograms) {
+            RunResult r = run(bin(p), input(s, k));
+            ASSERT_TRUE(r.exited_ok() && r.err.empty() && r.out == want)
+                << p << " on s = " << s << ", k = " << k << ": got \"" << r.out << "\", stderr \"" << r.err
+                << "\", want \"" << want << "\"";
+        }
+    }
+}
+
+std::string random_string(std::mt19937_64& rng, int len, const std::string& alphabet) {
+    std::string s(len, ' ');
+    for (char& c : s) c = alphabet[rng() % alphabet.size()];
+    return s;
+}
+
+// Two or three letters, sometimes far apart in the alphabet.
+std::string random_alphabet(std::mt19937_64& rng) {
+    std::string letters = "abcdefghijklmnopqrstuvwxyz";
+    std::shuffle(letters.begin(), letters.end(), rng);
+    return letters.substr(0, 2 + rng() % 2);
+}
+
+}  // namespace
+
+TEST(LetterSqueezeStress, EveryTwoLetterStringUpToLengthSeven) {
+    for (int len = 1; len <= 7; len++)
+        for (int mask = 0; mask < (1 << len); mask++) {
+            std::string s(len, 'a');
+            for (int i = 0; i < len; i++)
+                if (mask >> i & 1) s[i] = 'b';
+            check_all_k(s);
+            if (HasFatalFailure()) return;
+        }
+}
+
+TEST(LetterSqueezeStress, RandomShortStringsOverFewLetters) {
+    std::mt19937_64 rng(stress_seed());
+    for (int it = 0; it < 30 * stress_scale(); it++) {
+        check_all_k(random_string(rng, 8 + rng() % 7, random_alphabet(rng)));
+        if (HasFatalFailure()) return;
+    }
+}
+
+TEST(LetterSqueezeStress, SuffixArrayMatchesTheScanOnLongerStrings) {
+    std::mt19937_64 rng(stress_seed() + 1);
+    for (int it = 0; it < 40 * stress_scale(); it++) {
+        int len = 20 + rng() % 2000;
+        std::string s;
+        switch (it % 4) {
+        case 0: s = random_string(rng, len, random_alphabet(rng)); break;
+        case 1: s = random_string(rng, len, std::string(1, 'a' + rng() % 26)); break;
+        case 2: {
+            // A short random period repeated: many long equal blocks.
+            std::string period = random_string(rng, 1 + rng() % 5, random_alphabet(rng));
+            while ((int)s.size() < len) s += period;
+            s.resize(len);
+            break;
+        }
+        default: s = random_string(rng, len, "abcdefghijklmnopqrstuvwxyz");
+        }
+        int L = s.size();
+        int ks[] = {1, 2, 3, 4, L / 2 + 1, L - 1, L, 1 + (int)(rng() % L), 1 + (int)(rng() % std::min(L, 20))};
+        for (int k : ks) {
+            std::string want = run_ok(bin("letter_squeeze_slow"), input(s, k));
+            ASSERT_EQ((int)want.size(), k + 1) << "slow on length " << L << ", k = " << k;
+            RunResult r = run(bin("letter_squeeze_sa"), input(s, k));
+            ASSERT_TRUE(r.exited_ok() && r.err.empty() && r.out == want)
+                << "sa differs from slow on length " << L << ", k = " << k << ", s = " << s;
+        }
+    }
+}
