@@ -31,6 +31,18 @@ int smallest_rotation(int n, const string& s, const string& t) {
     return -1;
 }
 
+// solve() of the references, which differ only in the representative of the shift they print:
+// shift(d) for the code difference d = t[p] - s[0]. Plain newlines, never flushed.
+template <class F>
+void solve_reference(F shift) {
+    int n;
+    string s, t;
+    cin >> n >> s >> t;
+    int p = smallest_rotation(n, s, t);
+    if (p < 0) cout << "Impossible\n";
+    else cout << "Success\n" << p << " " << shift(t[p] - s[0]) << "\n";
+}
+
 const long long M = 1000000007;
 
 // powP[j] = 43^j mod M; sized by the program before the first getHash.
@@ -41,8 +53,11 @@ void initPowP(int N) {
     for (int j = 1; j < N; j++) powP[j] = powP[j - 1] * 43 % M;
 }
 
+// h[r] = a[0] * 43^r + ... + a[r] mod M; a must not be empty. A program that hashes otherwise
+// defines OWN_CALC_HASH and its own calcHash.
+vector<long long> calcHash(const vector<int>& a);
+
 #ifndef OWN_CALC_HASH
-// h[r] = a[0] * 43^r + ... + a[r] mod M; a must not be empty.
 vector<long long> calcHash(const vector<int>& a) {
     vector<long long> h(a.size());
     h[0] = a[0];
@@ -69,7 +84,25 @@ int firstRotation(const vector<long long>& hA, const vector<long long>& hB) {
     return -1;
 }
 
+// Each letter minus its cyclic successor, moved into 1..26: equal for s and t read from a valid
+// rotation, whatever the shift.
+vector<int> cyclicDiffs(const string& x) {
+    int n = x.size();
+    vector<int> a(n);
+    for (int j = 0; j < n; j++) a[j] = (x[j] + 26 - x[(j + 1) % n]) % 26 + 1;
+    return a;
+}
+
 // A found pair, each line flushed.
 void printPair(int i, int k) {
     cout << "Success" << endl << i << " " << k << endl;
+}
+
+// Hashes the value sequences A of s and B of t, then answers with the first rotation of B that
+// hashes like A, and the shift t[i] - s[0]; powP must be sized.
+void answerFirstRotation(const string& s, const string& t, const vector<int>& A, const vector<int>& B) {
+    vector<long long> hA = calcHash(A), hB = calcHash(B);
+    int i = firstRotation(hA, hB);
+    if (i >= 0) printPair(i, t[i] - s[0]);
+    else cout << "Impossible" << endl;
 }

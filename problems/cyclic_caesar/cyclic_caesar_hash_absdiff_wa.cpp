@@ -14,9 +14,6 @@ int main() {
         B[j] = abs(t[j] - t[(j + 1) % n]) + 1;
     }
     initPowP(n);
-    vector<long long> hA = calcHash(A), hB = calcHash(B);
-    int i = firstRotation(hA, hB);
-    if (i >= 0) printPair(i, t[i] - s[0]);
-    else cout << "Impossible" << endl;
+    answerFirstRotation(s, t, A, B);
     return 0;
 }

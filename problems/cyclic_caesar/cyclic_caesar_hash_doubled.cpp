@@ -6,8 +6,7 @@ int main() {
     int n;
     string s, t;
     cin >> n >> s >> t;
-    vector<int> A(n), B(2 * n);
-    for (int j = 0; j < n; j++) A[j] = (s[j] + 26 - s[(j + 1) % n]) % 26 + 1;
+    vector<int> A = cyclicDiffs(s), B(2 * n);
     for (int j = 0; j < 2 * n; j++) B[j] = (t[j % n] + 26 - t[(j + 1) % n]) % 26 + 1;
     initPowP(2 * n);
     vector<long long> hA = calcHash(A), hB = calcHash(B);

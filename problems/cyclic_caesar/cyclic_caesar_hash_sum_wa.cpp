@@ -14,16 +14,8 @@ int main() {
     int n;
     string s, t;
     cin >> n >> s >> t;
-    vector<int> A(n), B(n);
-    for (int j = 0; j < n; j++) {
-        A[j] = (s[j] + 26 - s[(j + 1) % n]) % 26 + 1;
-        B[j] = (t[j] + 26 - t[(j + 1) % n]) % 26 + 1;
-    }
     powP.resize(n, 1);
     for (int j = 1; j < n; j++) powP[j] = powP[j - 1] % M;
-    vector<long long> hA = calcHash(A), hB = calcHash(B);
-    int i = firstRotation(hA, hB);
-    if (i >= 0) printPair(i, t[i] - s[0]);
-    else cout << "Impossible" << endl;
+    answerFirstRotation(s, t, cyclicDiffs(s), cyclicDiffs(t));
     return 0;
 }
