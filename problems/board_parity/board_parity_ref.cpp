@@ -1,4 +1,4 @@
-// k = 1 needs both sides odd, k > 3 always wins, any other k needs one odd side.
+// Only the parities of the sides and the value of k matter.
 #include "clock_seeded.h"
 
 #include "board_parity.h"
@@ -6,10 +6,5 @@
 void solve() {
     int n, m, k;
     cin >> n >> m >> k;
-    if (k == 1)
-        cout << both_odd(n, m);
-    else if (k > 3)
-        cout << "YES\n";
-    else
-        cout << either_odd(n, m);
+    cout << answer(n, m, k);
 }

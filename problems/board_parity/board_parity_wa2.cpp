@@ -6,10 +6,5 @@
 void solve() {
     int n, m, k;
     cin >> n >> m >> k;
-    if (k == 1)
-        cout << "YES\n";
-    else if (k > 3)
-        cout << "YES\n";
-    else
-        cout << either_odd(n, m);
+    cout << (k == 1 ? "YES\n" : answer(n, m, k));
 }

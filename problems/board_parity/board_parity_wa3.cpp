@@ -6,10 +6,5 @@
 void solve() {
     int n, m, k;
     cin >> n >> m >> k;
-    if (k == 1)
-        cout << both_odd(n, m);
-    else if (k > 3)
-        cout << "NO\n";
-    else
-        cout << either_odd(n, m);
+    cout << (k > 3 ? "NO\n" : answer(n, m, k));
 }

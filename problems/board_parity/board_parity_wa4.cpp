@@ -6,8 +6,5 @@
 void solve() {
     int n, m, k;
     cin >> n >> m >> k;
-    if (k == 1)
-        cout << both_odd(n, m);
-    else
-        cout << "YES\n";
+    cout << (k == 1 ? answer(n, m, k) : "YES\n");
 }

@@ -6,10 +6,5 @@
 void solve() {
     int n, m, k;
     cin >> n >> m >> k;
-    if (k == 1)
-        cout << both_odd(n, m);
-    else if (k > 3)
-        cout << "YES\n";
-    else
-        cout << "NO\n";
+    cout << (k == 1 || k > 3 ? answer(n, m, k) : "NO\n");
 }
