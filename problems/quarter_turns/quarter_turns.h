@@ -11,8 +11,22 @@
 
 using namespace std;
 
-// Image of (x, y) under the turn of code k (printed as digit k + 1). Each program defines its
-// own, so that a code outside 0..3 is reported against that program's source.
+// The four quarter turns, by code k (printed as digit k + 1):
+//   code 0, digit 1: clockwise about (0, 0)
+//   code 1, digit 2: counter-clockwise about (0, 0)
+//   code 2, digit 3: clockwise about (1, 0)
+//   code 3, digit 4: counter-clockwise about (1, 0)
+// A turn about (1, 0) is the turn about the origin of (x - 1, y), shifted back by (1, 0):
+// (x - 1, y) -> (y, 1 - x) -> (y + 1, 1 - x), and likewise the other way round.
+pair<int, int> turn(int x, int y, int k) {
+    if (k == 0) return {y, -x};
+    if (k == 1) return {-y, x};
+    if (k == 2) return {y + 1, 1 - x};
+    return {1 - y, x - 1};
+}
+
+// turn() for codes 0..3 only. Each program defines it, so that any other code is reported
+// against that program's own source.
 pair<int, int> move(int x, int y, int k);
 
 // Reads x1 y1 x2 y2 and writes the codes that the passes gather, or "-1" once a pass finds no

@@ -8,8 +8,8 @@
 //   1 1 3 3  (x + 2, y)            4 4 2 2  (x - 2, y)
 //
 // Every turn keeps the parity of x + y, so the target is out of reach exactly when the four
-// coordinates add up to an odd number; then x1 - x2 is even whenever y1 = y2, and the steps
-// along x end on the target.
+// coordinates add up to an odd number. When they add up to an even one, x1 - x2 is even
+// whenever y1 = y2, and the steps along x end on the target.
 //
 // A diagonal step that starts with x1 = x2 moves x1 away from x2 (left on the way up, right on
 // the way down); the next one brings it back. That costs nothing: each diagonal step brings

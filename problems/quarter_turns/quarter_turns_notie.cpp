@@ -3,11 +3,18 @@
 // target among those that at most four turns reach, and among equally near ones it takes the
 // first that the pre-order search visits, whatever its length.
 //
+// Input and output as in the reference: x1 y1 x2 y2; the number of turns and the digits of the
+// turns on the next line, or "-1" alone when the target is out of reach, all written after the
+// last pass. The same trusted domain too: coordinates whose sums and differences stay well
+// inside 32 bits, and a starting distance below 1000001000.
+//
 // The search visits every sequence before its extensions, so a shorter sequence still wins
 // when it is the first to reach the least distance; but a four-turn sequence that starts with
 // a smaller code comes before a one-turn sequence with a larger one. From (0, 0) to (1, 1)
 // the single turn 3 gets there, and this program prints 1 1 1 3: turns about the origin leave
-// (0, 0) where it is, and the search reaches 1 1 1 3 long before it comes to 3.
+// (0, 0) where it is, and the search reaches 1 1 1 3 long before it comes to 3. Likewise
+// 1 1 3 3 for (2, 0), where the reference prints 3 3, and 1 3 3 2 for (0, 2), where it
+// prints 3 3 2.
 //
 // The answer is still correct: a pass that ends on the target ends the loop, and a pass never
 // ends farther than where it started, since the empty sequence sets the distance to beat and
@@ -21,7 +28,9 @@
 // where in every pass the sequences that reach the least distance all have one length they
 // print the same bytes (from (3, -2) to (-1, 4), or from (100000, 5) to (-100000, -7)).
 //
-// Only the tie rule sets the two apart: both run the pass loop of quarter_turns.h with their rule.
+// Only the tie rule sets the two apart: both run the pass loop of quarter_turns.h with their
+// own rule. Each has its own move(), so that a failed check names the program and the line it
+// happened in.
 #include "clock_seeded.h"
 #include "quarter_turns.h"
 
@@ -31,19 +40,10 @@ void solve() {
     solve_by_passes(false);
 }
 
-// The four quarter turns:
-//   code 0, digit 1: clockwise about (0, 0)
-//   code 1, digit 2: counter-clockwise about (0, 0)
-//   code 2, digit 3: clockwise about (1, 0)
-//   code 3, digit 4: counter-clockwise about (1, 0)
-// A turn about (1, 0) is the turn about the origin of (x - 1, y), shifted back by (1, 0):
-// (x - 1, y) -> (y, 1 - x) -> (y + 1, 1 - x), and likewise the other way round.
+// The search only ever asks for codes 0..3. Any other code is a bug in the caller; the check
+// stays on in every build, since a silent default would hand back some point and the printed
+// turns would quietly stop leading to the target.
 pair<int, int> move(int x, int y, int k) {
-    if (k == 0) return {y, -x};
-    if (k == 1) return {-y, x};
-    if (k == 2) return {y + 1, 1 - x};
-    if (k == 3) return {1 - y, x - 1};
-    // The search only ever asks for codes 0..3: any other code is a bug in the caller, and
-    // the check stays on in every build.
+    if (0 <= k && k <= 3) return turn(x, y, k);
     assert(false);
 }

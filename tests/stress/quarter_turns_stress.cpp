@@ -124,7 +124,8 @@ struct Checker {
             if (why.empty() && r.out != want[i]) why = "differs from the expected sequence";
             if (!why.empty()) {
                 bad = true;
-                ADD_FAILURE() << kPrograms[i] << " on input " << in << why << "\ngot (first 200 bytes): "
+                ADD_FAILURE() << kPrograms[i] << " on input " << s.first << " " << s.second << " " << t.first
+                              << " " << t.second << ": " << why << "\ngot (first 200 bytes): "
                               << r.out.substr(0, 200) << "\nexpected: " << want[i].substr(0, 200) << "\nstderr: " << r.err;
             }
         }
