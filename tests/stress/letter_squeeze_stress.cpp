@@ -101,3 +101,19 @@ TEST(LetterSqueezeStress, SuffixArrayMatchesTheScanOnLongerStrings) {
         }
     }
 }
+
+TEST(LetterSqueezeStress, SuffixArrayMatchesTheScanOnLargeStrings) {
+    std::mt19937_64 rng(stress_seed() + 2);
+    // 2^17 is a power of two (one doubling pass more than the length below it).
+    for (int len : {131071, 131072, 200000}) {
+        for (const std::string& s : {random_string(rng, len, "ab"), random_string(rng, len, random_alphabet(rng)),
+                                     std::string(len, 'm')}) {
+            for (int k : {3, 57}) {
+                std::string want = run_ok(bin("letter_squeeze_slow"), input(s, k));
+                ASSERT_EQ((int)want.size(), k + 1) << "slow on length " << len << ", k = " << k;
+                EXPECT_EQ(run_ok(bin("letter_squeeze_sa"), input(s, k)), want)
+                    << "sa differs from slow on length " << len << ", k = " << k << ", s starts " << s.substr(0, 40);
+            }
+        }
+    }
+}
