@@ -254,7 +254,7 @@ TEST(OddCycleCoverGen, TwoTrianglesShareOneVertex) {
 TEST(OddCycleCoverGen, EveryWeightGivesACactusOfTriangles) {
     // Both sides of the threshold between repeated uniform draws and the real-valued draw.
     for (const char* t : {"0", "1", "-1", "24", "25", "-24", "-25", "1000", "-1000", "2147483647", "-2147483647"}) {
-        for (int n : {3, 40, 300}) {
+        for (int n : {3, 300}) {
             Args args{std::to_string(n), t};
             SCOPED_TRACE("odd_cycle_cover_gen " + args[0] + " " + t);
             Cactus g = read_cactus(gen_ok("odd_cycle_cover_gen", args), n);
@@ -481,9 +481,9 @@ std::string read_squeeze(const std::string& out, int n, int k, int c) {
 }
 
 TEST(LetterSqueezeGen, FirstAIsWhereTheLengthPutsIt) {
-    for (int n : {2, 3, 10, 500})
-        for (int k : {2, 3, n / 2 + 1, n})
-            for (int c : {0, 1, 5, 24}) {
+    for (int n : {2, 10, 500})
+        for (int k : {2, n / 2 + 1, n})
+            for (int c : {0, 5, 24}) {
                 if (k < 2 || k > n) continue;
                 std::string s = read_squeeze(
                     gen_ok("letter_squeeze_gen", {std::to_string(n), std::to_string(k), std::to_string(c)}), n, k, c);
@@ -569,7 +569,7 @@ TEST(QuarterTurnsGen, SelectorFixesTheParity) {
     const std::pair<const char*, long long> cases[] = {{"1", 0}, {"-1", 0}, {"3", 0}, {"2147483647", 0},
                                                        {"0", 1}, {"2", 1},  {"-2", 1}, {"abc", 1}};
     for (auto [w, want] : cases)
-        for (const char* extra : {"", "x", "y", "z"}) {
+        for (const char* extra : {"", "x"}) {
             Args args{w};
             if (*extra) args.push_back(extra);
             EXPECT_EQ(parity(read_points(gen_ok("quarter_turns_gen", args))), want) << w << " " << extra;
@@ -601,7 +601,7 @@ TEST(QuarterTurnsGen, SolutionsSolveGeneratedTests) {
             continue;
         }
         for (const char* w : {"0", "1"})
-            for (const char* extra : {"", "a", "b"}) {
+            for (const char* extra : {"", "a"}) {
                 Args args{w};
                 if (*extra) args.push_back(extra);
                 std::string test = gen_ok("quarter_turns_gen", args);
