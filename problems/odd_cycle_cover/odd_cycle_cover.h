@@ -33,6 +33,12 @@ void read_graph(int& n, int& m) {
     }
 }
 
+// Out of line, so that a frame of the search stays small: it recurses once per vertex.
+[[gnu::noinline]] void record(int v, int id) {
+    cicles[id].push_back(v);
+    vertex[v].push_back(id);
+}
+
 // Returns (rest, id) when recorded cycle id goes on to v's parent, else (-1, -1). A back
 // edge up an even number of levels closes an odd cycle; its vertices record themselves on
 // the way back up, and the cycle is passed on while the rest it arrives with exceeds
@@ -46,16 +52,14 @@ pair<int, int> dfs(int v, int p) {
             h[w] = h[v] + 1;
             auto [r, id] = dfs<bound>(w, v);
             if (r >= 0) {
-                cicles[id].push_back(v);
-                vertex[v].push_back(id);
+                record(v, id);
                 if (r > bound) res = {r - 1, id};
             }
         } else if (w != p && h[w] < h[v] && (h[w] + h[v]) % 2 == 0) {
             int id = cnt++;
             cicles.push_back(kukareku);
-            cicles[id].push_back(v);
+            record(v, id);
             res = {h[v] - h[w], id};
-            vertex[v].push_back(id);
         }
     }
     return res;
