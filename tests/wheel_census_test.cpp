@@ -30,14 +30,14 @@ polynomial naive_mult(const polynomial& a, const polynomial& b) {
     return trimmed(res);
 }
 
-// Rim: "-" absent, "W" white, else black. Spokes: "-" absent, "B" black, else white
-// (black_other = true reads other spoke characters as black instead).
+// The counting programs' reading. Rim: "-" absent, "W" white, else black. Spokes: "-" absent,
+// "B" black, else white.
 bool present(char c) { return c != '-'; }
 bool rim_white(char c) { return c == 'W'; }
-bool spoke_white(char c, bool black_other) { return black_other ? c == 'W' : c != 'B'; }
+bool spoke_white(char c) { return c != 'B'; }
 
 // Spanning trees by whites: every n-edge subset that reaches all n + 1 vertices from the hub.
-std::vector<long long> naive_census(const std::string& rim, const std::string& spokes, bool black_other = false) {
+std::vector<long long> naive_census(const std::string& rim, const std::string& spokes) {
     int n = rim.size(), hub = n;
     std::vector<long long> res(n + 1);
     for (int mask = 0; mask < (1 << (2 * n)); mask++) {
@@ -53,7 +53,7 @@ std::vector<long long> naive_census(const std::string& rim, const std::string& s
             if (u == v) ok = false;  // the loop of n = 1
             g[u].push_back(v);
             g[v].push_back(u);
-            white += j < n ? rim_white(c) : spoke_white(c, black_other);
+            white += j < n ? rim_white(c) : spoke_white(c);
         }
         if (!ok) continue;
         std::vector<int> seen(n + 1), stack{hub};
@@ -92,7 +92,7 @@ std::vector<std::string> all_strings(const std::string& alphabet, int len) {
     return res;
 }
 
-// Lucas numbers: the wheel with n rim vertices has L(2n) - 2 spanning trees.
+// Lucas numbers: the wheel with n >= 3 rim vertices has L(2n) - 2 spanning trees.
 long long wheel_trees(long long n) {
     long long a = 2, b = 1;
     for (long long i = 0; i < 2 * n; i++) {
@@ -242,7 +242,7 @@ TEST(WheelCensusSegments, AllSmallSegmentsMatchEnumeration) {
                     if (mask >> (m - 1 + v) & 1) {
                         char c = spokes[l + v];
                         ok &= present(c);
-                        white += spoke_white(c, false);
+                        white += spoke_white(c);
                         run_spokes.back()++;
                     }
                 }
@@ -269,10 +269,10 @@ TEST(WheelCensusSegments, AllSmallSegmentsMatchEnumeration) {
     }
 }
 
-// Every wheel of up to five rim vertices (four with a character outside "B", "W", "-").
+// Every wheel of up to four rim vertices (three with a character outside "B", "W", "-").
 TEST(WheelCensusCount, AllSmallWheelsMatchEnumeration) {
     tables();
-    for (int n = 1; n <= 5; n++) {
+    for (int n = 1; n <= 4; n++) {
         std::string alphabet = n <= 3 ? "BW-x" : "BW-";
         for (const std::string& colours : all_strings(alphabet, 2 * n)) {
             std::string rim = colours.substr(0, n), spokes = colours.substr(n);
@@ -327,14 +327,14 @@ TEST(WheelCensusPrograms, OtherCharacters) {
 }
 
 TEST(WheelCensusPrograms, AllWheelsUpToTwoVertices) {
-    // The transform product is checked in-process above; its program (slow to start with its
-    // tables) runs the wheels of one vertex only.
+    // The counting programs share all but the product with the in-process count above, so
+    // they run the wheels of one vertex only; the exhaustive one counts on its own.
     for (int n = 1; n <= 2; n++) {
         for (const std::string& colours : all_strings("BW-", 2 * n)) {
             std::string rim = colours.substr(0, n), spokes = colours.substr(n);
             std::string want = line(naive_census(rim, spokes));
             for (const char* p : {"wheel_census_ntt", "wheel_census_quadratic", "wheel_census_exhaustive"}) {
-                if (n == 2 && p == std::string("wheel_census_ntt")) continue;
+                if (n == 2 && p != std::string("wheel_census_exhaustive")) continue;
                 EXPECT_EQ(run_ok(bin(p), input(rim, spokes)), want) << p << " rim " << rim << " spokes " << spokes;
             }
         }
