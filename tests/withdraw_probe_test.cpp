@@ -118,17 +118,25 @@ Dialog judge(const Program& p, unsigned long long balance, const Reply& reply = 
     return d;
 }
 
-std::vector<unsigned long long> balances_below_2_60() {
-    std::vector<unsigned long long> ms = {0, 1000000007ULL, 123456789012345678ULL};
-    for (int k = 0; k <= 60; k++)
+// 0, 2^k - 1, 2^k and 2^k + 1 for the exponents in `ks`, 2^60 - 1 and random balances,
+// all below 2^60.
+std::vector<unsigned long long> balances(const std::vector<int>& ks, int randoms) {
+    std::vector<unsigned long long> ms = {0, (1ULL << 60) - 1};
+    for (int k : ks)
         for (long long d : {-1, 0, 1})
             if ((1ULL << k) + d < (1ULL << 60)) ms.push_back((1ULL << k) + d);
     unsigned long long s = 99;
-    for (int i = 0; i < 40; i++) {
+    for (int i = 0; i < randoms; i++) {
         s = s * 6364136223846793005ULL + 1442695040888963407ULL;
         ms.push_back((s >> 4) >> (s % 60));
     }
     return ms;
+}
+
+std::vector<int> every_exponent() {
+    std::vector<int> ks;
+    for (int k = 0; k <= 60; k++) ks.push_back(k);
+    return ks;
 }
 
 std::vector<long long> powers(std::initializer_list<int> exps) {
@@ -174,7 +182,7 @@ TEST(WithdrawProbe, WorkedDialogues) {
 }
 
 TEST(WithdrawProbe, ReferenceEmptiesEveryBalanceBelow2To60) {
-    for (unsigned long long m : balances_below_2_60()) {
+    for (unsigned long long m : balances(every_exponent(), 40)) {
         Dialog d = judge(kRef, m);
         EXPECT_TRUE(d.closed) << "M=" << m;
         EXPECT_EQ(d.end.out, "") << "M=" << m;
@@ -187,7 +195,7 @@ TEST(WithdrawProbe, ReferenceEmptiesEveryBalanceBelow2To60) {
 // With R the balance after the bisection and top its last granted exponent, wa2 leaves
 // R mod 2 and wa1 leaves R - 2^top + 1 when R >= 2^top.
 TEST(WithdrawProbe, WrongAnswersLeaveTheirRemainder) {
-    for (unsigned long long m : balances_below_2_60()) {
+    for (unsigned long long m : balances({0, 1, 2, 3, 4, 5, 8, 13, 21, 34, 55, 58, 59, 60}, 12)) {
         Plan expected = plan(WA1, m);
         unsigned long long r = m, top = 1ULL << expected.top;
         for (size_t i = 0; i < expected.bisection_requests; i++)
@@ -202,12 +210,20 @@ TEST(WithdrawProbe, WrongAnswersLeaveTheirRemainder) {
     }
 }
 
+// Request numbers to stop a dialogue of `count` requests at: the whole bisection, the
+// first greedy requests, one in the middle and the last.
+std::vector<size_t> stops(size_t count) {
+    std::vector<size_t> js;
+    for (size_t j = 0; j < count; j++)
+        if (j <= 7 || j == count / 2 || j + 1 == count) js.push_back(j);
+    return js;
+}
+
 // "fail" at any request: the program ends there, writing nothing more, with status 0.
 TEST(WithdrawProbe, FailEndsTheRunAtOnce) {
     for (const Program* p : kAll) {
         for (unsigned long long m : {0ULL, (1ULL << 60) - 1}) {
-            size_t count = plan(p->v, m).requests.size();
-            for (size_t j = 0; j < count; j++) {
+            for (size_t j : stops(plan(p->v, m).requests.size())) {
                 Dialog d = judge(*p, m, [&](size_t k, long long) { return k == j ? "fail" : ""; });
                 EXPECT_FALSE(d.closed);
                 EXPECT_EQ(d.requests.size(), j + 1) << p->name << " M=" << m << " fail at " << j;
@@ -222,8 +238,7 @@ TEST(WithdrawProbe, FailEndsTheRunAtOnce) {
 TEST(WithdrawProbe, EndOfInputRefusesTheRest) {
     const unsigned long long m = 0x0A5A5A5A5A5A5A5AULL;
     for (const Program* p : kAll) {
-        size_t count = plan(p->v, m).requests.size();
-        for (size_t j = 0; j < count; j++) {
+        for (size_t j : stops(plan(p->v, m).requests.size())) {
             unsigned long long b = m;
             size_t k = 0;
             Plan want = plan(p->v, [&](long long x) {

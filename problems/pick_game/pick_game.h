@@ -1,5 +1,6 @@
-// Pick game: the sequence as read, the right-to-left margin recurrence, and the records
-// (strict suffix maxima), to which optimal play of both players can be restricted.
+// Pick game: reading the sequence, the right-to-left margin recurrence, the records
+// (strict suffix maxima, to which optimal play can be restricted) and the greedy line of
+// play that the wrong-answer programs follow.
 #pragma once
 
 #include <algorithm>
@@ -35,6 +36,16 @@ inline std::vector<int> find_records(const std::vector<int>& a) {
         if (records.empty() || records.back() < a[i]) records.push_back(a[i]);
     std::reverse(records.begin(), records.end());
     return records;
+}
+
+// The same text read as n unsigned 32-bit and the values unsigned 64-bit: a minus sign
+// wraps, so negative values rank above every non-negative one.
+inline std::vector<unsigned long long> read_unsigned_sequence() {
+    unsigned int n;
+    std::cin >> n;
+    std::vector<unsigned long long> a(n);
+    for (unsigned int i = 0; i < n; i++) std::cin >> a[i];
+    return a;
 }
 
 // The greedy line of play, which is not optimal: take the largest element, then again and

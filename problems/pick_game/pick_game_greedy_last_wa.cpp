@@ -1,5 +1,4 @@
-// Greedy play that takes the last of equal maxima. Values are read as unsigned 64-bit, so
-// a minus sign wraps and negative values rank above every non-negative one.
+// Greedy play that takes the last of equal maxima, on the values read modulo 2^64.
 #include <iostream>
 #include <vector>
 
@@ -11,10 +10,7 @@ int main() {
     ios_base::sync_with_stdio(false);
     cin.tie(nullptr);
     cout.tie(nullptr);
-    unsigned int n;
-    cin >> n;
-    vector<unsigned long long> a(n);
-    for (unsigned int i = 0; i < n; i++) cin >> a[i];
+    vector<unsigned long long> a = read_unsigned_sequence();
     unsigned long long ans = greedy_total(a, [](unsigned long long v, unsigned long long best) { return v >= best; });
     cout << (long long)ans << "\n";
     return 0;

@@ -6,12 +6,15 @@
 #include <iostream>
 #include <string>
 
-// Each program's own request: its words, the amount, a flush, then the reply.
+// Each program's own request, in its own words.
 bool ask(long long x);
 
-// One reply word. "fail" ends the run on the spot; any word but "accepted", and the end of
-// input, is a refusal, so a closed judge just sees the remaining requests refused.
-inline bool granted() {
+// One request line, then its reply word. The flush is what lets the judge see the request
+// while the program waits: input is not tied to output. "fail" ends the run on the spot;
+// any word but "accepted", and the end of input, is a refusal, so after a closed judge the
+// remaining requests still go out, all refused.
+inline bool request(const char* words, long long x) {
+    std::cout << words << x << std::endl;
     std::string word;
     if (!(std::cin >> word)) return false;
     if (word == "fail") std::exit(0);
@@ -34,4 +37,10 @@ inline int bisect(long long& total) {
         }
     } while (hi - lo > 1);
     return top;
+}
+
+// Asks 2^from down to 2^to, each once, and adds what is granted to total.
+inline void greedy_pass(int from, int to, long long& total) {
+    for (int i = from; i >= to; i--)
+        if (ask(1LL << i)) total += 1LL << i;
 }

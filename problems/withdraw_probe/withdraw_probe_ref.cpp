@@ -5,9 +5,7 @@
 #include "withdraw_probe.h"
 
 bool ask(long long x) {
-    // The judge sees the request only once it is flushed: input is not tied to output.
-    cout << "withdraw " << x << endl;
-    return granted();
+    return request("withdraw ", x);
 }
 
 void answer(long long total) {
@@ -18,7 +16,6 @@ void answer(long long total) {
 void solve() {
     long long total = 0;
     int top = bisect(total);
-    for (int i = top; i >= 0; i--)
-        if (ask(1LL << i)) total += 1LL << i;
+    greedy_pass(top, 0, total);
     answer(total);
 }

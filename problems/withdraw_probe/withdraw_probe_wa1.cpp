@@ -4,8 +4,7 @@
 #include "withdraw_probe.h"
 
 bool ask(long long x) {
-    cout << "? " << x << endl;
-    return granted();
+    return request("? ", x);
 }
 
 void answer(long long total) {
@@ -16,7 +15,6 @@ void answer(long long total) {
 void solve() {
     long long total = 0;
     int top = bisect(total);
-    for (int i = top - 1; i >= 0; i--)
-        if (ask(1LL << i)) total += 1LL << i;
+    greedy_pass(top - 1, 0, total);
     answer(total);
 }

@@ -3,8 +3,7 @@
 #include "withdraw_probe.h"
 
 bool ask(long long x) {
-    cout << "? " << x << endl;
-    return granted();
+    return request("? ", x);
 }
 
 void answer(long long total) {
@@ -15,7 +14,6 @@ void answer(long long total) {
 void solve() {
     long long total = 0;
     int top = bisect(total);
-    for (int i = top; i >= 1; i--)
-        if (ask(1LL << i)) total += 1LL << i;
+    greedy_pass(top, 1, total);
     answer(total);
 }

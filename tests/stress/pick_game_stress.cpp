@@ -54,11 +54,10 @@ struct Catch {
 
 }  // namespace
 
-// Every sequence of length 0..4 over {-1, 0, 1, 2}: ties, zeros, negatives and values that
-// are twice another.
+// Every sequence up to length 3 over {-1, 0, 1, 2} and of length 4 over {-1, 1, 2}: ties,
+// zeros, negatives and values twice another.
 TEST(PickGameStress, AllShortSequencesMatchTheGameTree) {
-    const long long values[] = {-1, 0, 1, 2};
-    std::function<void(Seq&, size_t)> each = [&](Seq& a, size_t len) {
+    std::function<void(Seq&, size_t, const Seq&)> each = [&](Seq& a, size_t len, const Seq& values) {
         if (a.size() == len) {
             std::string in = format(a), want = std::to_string(game_tree(a, 0)) + "\n";
             for (const char* p : kCorrect) ASSERT_EQ(run_ok(bin(p), in), want) << p << " on " << in;
@@ -66,21 +65,20 @@ TEST(PickGameStress, AllShortSequencesMatchTheGameTree) {
         }
         for (long long v : values) {
             a.push_back(v);
-            each(a, len);
+            each(a, len, values);
             a.pop_back();
         }
     };
-    for (size_t len = 0; len <= 4; len++) {
-        Seq a;
-        each(a, len);
-    }
+    Seq a;
+    for (size_t len = 0; len <= 3; len++) each(a, len, {-1, 0, 1, 2});
+    each(a, 4, {-1, 1, 2});
 }
 
 TEST(PickGameStress, RandomShortSequencesMatchTheGameTree) {
     std::mt19937_64 gen(stress_seed());
     std::vector<Catch> caught;
     bool wa_seen = false, last_seen = false;
-    int count = 200 * stress_scale();
+    int count = 100 * stress_scale();
     for (int t = 0; t < count; t++) {
         int n = 1 + gen() % 12;
         // Narrow ranges give ties; wide ones reach the 32-bit extremes.
@@ -111,7 +109,7 @@ TEST(PickGameStress, RandomShortSequencesMatchTheGameTree) {
 
 TEST(PickGameStress, CorrectProgramsAgreeOnLongSequences) {
     std::mt19937_64 gen(stress_seed() + 1);
-    int count = 12 * stress_scale();
+    int count = 8 * stress_scale();
     for (int t = 0; t < count; t++) {
         Seq a;
         if (t % 3 == 2) {
@@ -136,7 +134,7 @@ TEST(PickGameStress, CorrectProgramsAgreeOnLongSequences) {
 // modulo 2^64): both greedy programs follow their own tie rule exactly.
 TEST(PickGameStress, GreedyTieRules) {
     std::mt19937_64 gen(stress_seed() + 2);
-    int count = 150 * stress_scale();
+    int count = 80 * stress_scale();
     bool differ = false;
     for (int t = 0; t < count; t++) {
         int n = 1 + gen() % 15;

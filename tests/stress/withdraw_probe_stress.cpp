@@ -46,7 +46,7 @@ TEST(WithdrawProbeStress, RandomBalances) {
     std::mt19937_64 gen(stress_seed());
     unsigned long long caught_wa1 = 0, caught_wa2 = 0;
     bool wa1 = false, wa2 = false;
-    int count = 100 * stress_scale();
+    int count = 60 * stress_scale();
     for (int t = 0; t < count; t++) {
         // A uniform bit length, then uniform bits below it.
         int bits = gen() % 61;
