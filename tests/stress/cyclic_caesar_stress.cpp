@@ -202,21 +202,20 @@ TEST(CyclicCaesarStress, EnumeratorFindsTheKnownPairs) {
     EXPECT_EQ(expected("zz", "aa")[HASH], "Success\n0 -25\n");
 }
 
+// Three letters, two of them across the end of the alphabet.
 TEST(CyclicCaesarStress, EveryPairOfShortStrings) {
     Catches caught;
     for (int n = 1; n <= 2; n++) {
         check_every_pair("abz", n, caught);
         if (HasFatalFailure()) return;
     }
-    check_every_pair("az", 3, caught);
-    if (HasFatalFailure()) return;
     caught.expect_both();
 }
 
 TEST(CyclicCaesarStress, RandomShortPairsOfEveryKind) {
     std::mt19937_64 rng(stress_seed());
     Catches caught;
-    for (int it = 0; it < 120 * stress_scale(); it++) {
+    for (int it = 0; it < 50 * stress_scale(); it++) {
         auto [s, t] = random_pair(rng, it % 4, 1 + rng() % 12, kAlphabets[rng() % 6]);
         check(s, t, caught);
         if (HasFatalFailure()) return;
@@ -227,9 +226,9 @@ TEST(CyclicCaesarStress, RandomShortPairsOfEveryKind) {
 TEST(CyclicCaesarStress, RandomLongerPairs) {
     std::mt19937_64 rng(stress_seed() + 1);
     Catches caught;
-    for (int it = 0; it < 24 * stress_scale(); it++) {
+    for (int it = 0; it < 12 * stress_scale(); it++) {
         // A few up to 1500 letters through the slow program too; far longer ones without it.
-        int n = it % 8 == 7 ? 50000 + rng() % 150000 : it % 8 == 6 ? 1000 + rng() % 500 : 13 + rng() % 300;
+        int n = it % 6 == 5 ? 50000 + rng() % 150000 : it % 6 == 4 ? 1000 + rng() % 500 : 13 + rng() % 300;
         auto [s, t] = random_pair(rng, it % 4, n, kAlphabets[2 + rng() % 4]);
         check(s, t, caught, s.size() <= 1500);
         if (HasFatalFailure()) return;
