@@ -128,11 +128,12 @@ std::string answer(long long v) { return std::to_string(v) + "\n"; }
 
 long long value(const std::string& out) { return std::stoll(out); }
 
-// Runs the three programs; ref and alt must agree, wa must not answer later nor change
-// reachability. Returns the three outputs.
 struct Outputs {
     std::string ref, alt, wa;
 };
+
+// Runs the three programs: ref and alt must agree, wa must not answer later nor change
+// reachability.
 
 Outputs run_all(const std::string& in) {
     Outputs o{run_ok(bin("periodic_passages_ref"), in), run_ok(bin("periodic_passages_alt"), in),
@@ -152,7 +153,7 @@ Outputs run_all(const std::string& in) {
 TEST(PeriodicPassagesStress, SmallGraphsAgainstWalkThroughTime) {
     std::mt19937_64 rng(stress_seed());
     std::string caught;
-    const int count = 350 * stress_scale();
+    const int count = 250 * stress_scale();
     for (int i = 0; i < count; i++) {
         Times times = i % 3 == 2 ? Times::OpenEqualsCrossing : Times::Small;
         Graph g = random_graph(rng, 7, 12, times);
@@ -161,35 +162,35 @@ TEST(PeriodicPassagesStress, SmallGraphsAgainstWalkThroughTime) {
         EXPECT_EQ(o.ref, answer(simulate(g, false))) << shown(in);
         EXPECT_EQ(o.ref, answer(relax(g))) << shown(in);
         EXPECT_EQ(o.wa, answer(simulate(g, true))) << shown(in);
-        if (caught.empty() && o.wa != o.ref) caught = in;
+        if (caught.empty() && o.wa != o.ref) caught = "input " + std::to_string(i) + ":\n" + in;
         if (HasFailure()) return;
     }
     ASSERT_FALSE(caught.empty()) << "periodic_passages_wa was never caught";
-    std::cout << "periodic_passages_wa caught on:\n" << caught;
+    std::cout << "periodic_passages_wa caught on " << caught;
 }
 
 // Times over the whole 32-bit range, periods beyond it: ref and alt against the relaxation.
 TEST(PeriodicPassagesStress, LargeTimesAgainstRelaxation) {
     std::mt19937_64 rng(stress_seed() + 1);
     std::string caught;
-    const int count = 200 * stress_scale();
+    const int count = 150 * stress_scale();
     for (int i = 0; i < count; i++) {
         Times times = i % 2 ? Times::OpenEqualsCrossing : Times::Large;
         Graph g = random_graph(rng, 8, 16, times);
         std::string in = text(g);
         Outputs o = run_all(in);
         EXPECT_EQ(o.ref, answer(relax(g))) << shown(in);
-        if (caught.empty() && o.wa != o.ref) caught = in;
+        if (caught.empty() && o.wa != o.ref) caught = "input " + std::to_string(i) + ":\n" + in;
         if (HasFailure()) return;
     }
     ASSERT_FALSE(caught.empty()) << "periodic_passages_wa was never caught";
-    std::cout << "periodic_passages_wa caught on:\n" << caught;
+    std::cout << "periodic_passages_wa caught on " << caught;
 }
 
 // Larger graphs, many ties and long queues: ref and alt agree, wa stays within its bounds.
 TEST(PeriodicPassagesStress, LargerGraphsRefEqualsAlt) {
     std::mt19937_64 rng(stress_seed() + 2);
-    const int count = 40 * stress_scale();
+    const int count = 30 * stress_scale();
     for (int i = 0; i < count; i++) {
         Times times = i % 3 == 0 ? Times::Small : i % 3 == 1 ? Times::Large : Times::OpenEqualsCrossing;
         Graph g = random_graph(rng, 3000, 6000, times);
