@@ -104,7 +104,7 @@ TEST(OddCycleCover, CompleteGraphOnFourHasNoColouring) {
 TEST(OddCycleCover, BruteGivesNoAnswerAboveThirtyVertices) {
     for (const std::string& in : {triangle_chain(15), graph(31, {}), graph(100001, {})}) {
         RunResult r = run(bin("odd_cycle_cover_brute"), in);
-        EXPECT_TRUE(r.exited_ok());
+        EXPECT_EQ(r.code, 1);
         EXPECT_EQ(r.out, "");
         EXPECT_NE(r.err.find("no answer"), std::string::npos) << r.err;
     }

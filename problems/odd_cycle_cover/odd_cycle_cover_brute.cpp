@@ -4,6 +4,7 @@
 #include "clock_seeded.h"
 
 #include <bit>
+#include <cstdlib>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -31,7 +32,8 @@ void solve() {
     };
     if (n > 30) {
         cerr << "odd_cycle_cover_brute: n = " << n << " is above 30, too many vertex sets to try; no answer\n";
-        return;
+        // A non-zero status, so that a harness cannot take the empty output for an answer.
+        exit(1);
     }
     int best = 1000001005;
     for (int mask = 0; mask < (1 << n); mask++) {
