@@ -27,6 +27,7 @@ class Row:
     gen: Optional[Sequence[str]] = None  # or: a generator and its arguments writing stdin
     args: Sequence[str] = field(default_factory=tuple)  # the program's own arguments
     series: Optional[str] = None      # rows sharing a series show the ratio to the row before
+    runs: Optional[int] = None        # fewer runs than --runs for rows of minutes
 
 
 def load_rows(only):
@@ -56,7 +57,7 @@ def input_file(row, build, cache):
 
 def measure(row, build, runs, cache):
     times, peaks = [], []
-    for _ in range(runs):
+    for _ in range(min(runs, row.runs or runs)):
         stdin = input_file(row, build, cache)
         out = subprocess.run([str(build / "bench" / "measure"), str(build / "bin" / row.program), *row.args],
                              stdin=stdin, stdout=subprocess.PIPE, check=True).stdout.split()

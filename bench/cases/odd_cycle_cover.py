@@ -53,4 +53,4 @@ for p in ("odd_cycle_cover_greedy_wa1", "odd_cycle_cover_greedy_wa2"):
     ]
 for t in (10, 11, 12):
     ROWS.append(Row("odd_cycle_cover_brute", f"windmill, n = {2 * t + 1}", lambda t=t: windmill(t), series="brute"))
-ROWS.append(Row("odd_cycle_cover_brute", "windmill and a pendant vertex, n = 30", lambda: windmill_with_tail(14)))
+ROWS.append(Row("odd_cycle_cover_brute", "windmill and a pendant vertex, n = 30", lambda: windmill_with_tail(14), runs=1))
