@@ -33,10 +33,10 @@ class Row:
 def load_rows(only):
     rows = []
     for path in sorted((HERE / "cases").glob("*.py")):
-        spec = importlib.util.spec_from_file_location("bench_case_" + path.stem, path)
-        mod = importlib.util.module_from_spec(spec)
-        sys.modules[spec.name] = mod
-        spec.loader.exec_module(mod)
+        found = importlib.util.spec_from_file_location("bench_case_" + path.stem, path)
+        mod = importlib.util.module_from_spec(found)
+        sys.modules[found.name] = mod
+        found.loader.exec_module(mod)
         rows += [r for r in mod.ROWS if not only or only in r.program or only in r.label]
     return rows
 
