@@ -43,11 +43,18 @@ TEST(BoardParityStress, ProgramsAnswerByTheirRowAndEachWrongAnswerIsCaught) {
     const std::string programs[] = {"board_parity_ref", "board_parity_wide", "board_parity_wa1", "board_parity_wa2",
                                     "board_parity_wa3", "board_parity_wa4", "board_parity_wa5"};
     const int sides[] = {INT_MIN, INT_MIN + 1, INT_MAX, INT_MAX - 1, -1, -2, -3, 0, 1, 2, 3, 46341};
-    const int ks[] = {1, 1, 1, 2, 3, 4, 5, 0, -1, INT_MIN, INT_MAX, 3};
     std::mt19937_64 rng(stress_seed());
     std::string caught[7];
-    for (int it = 0; it < 100 * stress_scale(); it++) {
-        int n = pick(rng, sides, 12), m = pick(rng, sides, 12), k = pick(rng, ks, 12);
+    for (int it = 0; it < 64 * stress_scale(); it++) {
+        int n = pick(rng, sides, 12), m = pick(rng, sides, 12);
+        // Every case of k meets every parity pattern of the sides within 16 inputs.
+        if (odd(n) != (it / 4 % 2 == 1)) n ^= 1;
+        if (odd(m) != (it / 8 % 2 == 1)) m ^= 1;
+        // The four cases of k in turn: 1, above 3, 2 or 3, at most 0.
+        int k = 1;
+        if (it % 4 == 1) k = rng() % 2 ? 4 + (int)(rng() % 5) : INT_MAX - (int)(rng() % ((1u << 31) - 4));
+        if (it % 4 == 2) k = 2 + (int)(rng() % 2);
+        if (it % 4 == 3) k = rng() % 2 ? -(int)(rng() % 5) : INT_MIN + (int)(rng() % (1u << 31));
         std::string in = std::to_string(n) + " " + std::to_string(m) + " " + std::to_string(k) + "\n";
         std::string ref;
         for (int i = 0; i < 7; i++) {
