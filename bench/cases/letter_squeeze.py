@@ -25,4 +25,5 @@ ROWS = [
     # One letter repeated makes every block comparison run its full length: L * k / 2 steps.
     Row("letter_squeeze_slow", "L = 2*10^4 one letter, k = L/2", test("a" * 20000, 10000), series="slow"),
     Row("letter_squeeze_slow", "L = 4*10^4 one letter, k = L/2", test("a" * 40000, 20000), series="slow"),
+    Row("letter_squeeze_slow", "L = 8*10^4 one letter, k = L/2", test("a" * 80000, 40000), series="slow"),
 ]
