@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "generators/testlib/testlib.h"
+#include "quarter_turns_check.h"
 #include "runner.h"
 
 namespace {
@@ -582,19 +583,6 @@ TEST(QuarterTurnsGen, Reproducible) {
     expect_reproducible("quarter_turns_gen", {"0"});
 }
 
-// Applies the digits of an answer to the start point.
-std::pair<long long, long long> apply_moves(long long x, long long y, const std::string& digits) {
-    for (char d : digits) {
-        long long nx = x, ny = y;
-        if (d == '1') nx = y, ny = -x;
-        if (d == '2') nx = -y, ny = x;
-        if (d == '3') nx = y + 1, ny = 1 - x;
-        if (d == '4') nx = 1 - y, ny = x - 1;
-        x = nx, y = ny;
-    }
-    return {x, y};
-}
-
 TEST(QuarterTurnsGen, SolutionsSolveGeneratedTests) {
     for (const char* program : {"quarter_turns_ref", "quarter_turns_notie", "quarter_turns_constructive"}) {
         if (!have(program)) {
@@ -608,16 +596,8 @@ TEST(QuarterTurnsGen, SolutionsSolveGeneratedTests) {
                 std::string test = gen_ok("quarter_turns_gen", args);
                 Points p = read_points(test);
                 std::string answer = run_ok(bin(program), test);
-                if (parity(p) == 1) {
-                    EXPECT_EQ(answer, "-1\n") << program << " " << test;
-                    continue;
-                }
-                size_t nl = answer.find('\n');
-                ASSERT_NE(nl, std::string::npos) << program;
-                std::string digits = answer.substr(nl + 1);
-                if (!digits.empty() && digits.back() == '\n') digits.pop_back();
-                EXPECT_EQ(answer.substr(0, nl), std::to_string(digits.size())) << program;
-                EXPECT_EQ(apply_moves(p.x1, p.y1, digits), std::pair(p.x2, p.y2)) << program << " " << test;
+                bool constructive = std::string(program) == "quarter_turns_constructive";
+                EXPECT_EQ(judge_answer(answer, {p.x1, p.y1}, {p.x2, p.y2}, constructive), "") << program << " " << test;
             }
     }
 }

@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <map>
 #include <numeric>
 #include <random>
@@ -11,11 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include "odd_cycle_cover_check.h"
 #include "runner.h"
 
 namespace {
 
-const int kNoColouring = 1000001005;
 const char* kGreedy[] = {"odd_cycle_cover_greedy_wa1", "odd_cycle_cover_greedy_wa2"};
 
 // Vertices 0-based here, written 1-based.
@@ -28,48 +27,6 @@ std::string input_of(const Graph& g) {
     std::string s = std::to_string(g.n) + " " + std::to_string(g.edges.size()) + "\n";
     for (auto [u, v] : g.edges) s += std::to_string(u + 1) + " " + std::to_string(v + 1) + "\n";
     return s;
-}
-
-// Fewest third-colour vertices over all proper 3-colourings, by backtracking over the
-// vertices in breadth-first order, every vertex trying every colour against its coloured
-// neighbours; a branch stops once it holds as many third-colour vertices as the best found.
-int fewest_third(const Graph& g) {
-    std::vector<std::vector<int>> adj(g.n);
-    for (auto [u, v] : g.edges) {
-        if (u == v) return kNoColouring;
-        adj[u].push_back(v);
-        adj[v].push_back(u);
-    }
-    std::vector<int> order;
-    std::vector<bool> seen(g.n);
-    for (int s = 0; s < g.n; s++) {
-        if (seen[s]) continue;
-        seen[s] = true;
-        order.push_back(s);
-        for (size_t i = order.size() - 1; i < order.size(); i++)
-            for (int w : adj[order[i]])
-                if (!seen[w]) seen[w] = true, order.push_back(w);
-    }
-    std::vector<int> col(g.n, -1);
-    int best = kNoColouring;
-    std::function<void(size_t, int)> go = [&](size_t i, int third) {
-        if (third >= best) return;
-        if (i == order.size()) {
-            best = third;
-            return;
-        }
-        int v = order[i];
-        for (int c = 0; c < 3; c++) {
-            bool clash = false;
-            for (int w : adj[v]) clash |= col[w] == c;
-            if (clash) continue;
-            col[v] = c;
-            go(i + 1, third + (c == 2));
-            col[v] = -1;
-        }
-    };
-    go(0, 0);
-    return best;
 }
 
 // Random labels, edges in random order, each edge's ends in random order.
@@ -157,7 +114,7 @@ void expect_brute_right(const Graph& g) {
     RunResult r = run(bin("odd_cycle_cover_brute"), in);
     ASSERT_TRUE(r.exited_ok()) << in;
     EXPECT_EQ(r.err, "") << in;
-    EXPECT_EQ(r.out, std::to_string(fewest_third(g)) + "\n") << in;
+    EXPECT_EQ(r.out, std::to_string(fewest_third(g.n, g.edges)) + "\n") << in;
 }
 
 }  // namespace
@@ -171,12 +128,12 @@ TEST(OddCycleCoverStress, CheckersKnowTheWorkedAnswers) {
     Graph c6{6, {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 0}}};
     Graph k4{4, {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}}};
     Graph loop{2, {{0, 0}, {0, 1}}};
-    EXPECT_EQ(fewest_third(joined), 2);
-    EXPECT_EQ(fewest_third(row), 2);
-    EXPECT_EQ(fewest_third(c5), 1);
-    EXPECT_EQ(fewest_third(c6), 0);
-    EXPECT_EQ(fewest_third(k4), kNoColouring);
-    EXPECT_EQ(fewest_third(loop), kNoColouring);
+    EXPECT_EQ(fewest_third(joined.n, joined.edges), 2);
+    EXPECT_EQ(fewest_third(row.n, row.edges), 2);
+    EXPECT_EQ(fewest_third(c5.n, c5.edges), 1);
+    EXPECT_EQ(fewest_third(c6.n, c6.edges), 0);
+    EXPECT_EQ(fewest_third(k4.n, k4.edges), kNoColouring);
+    EXPECT_EQ(fewest_third(loop.n, loop.edges), kNoColouring);
     std::vector<int> by_size(7);
     for (const Graph& g : unlabelled_cacti(6)) by_size[g.n]++;
     EXPECT_EQ(by_size, (std::vector<int>{0, 1, 1, 2, 4, 9, 23}));
@@ -202,7 +159,7 @@ TEST(OddCycleCoverStress, GreedyProgramsAreCaught) {
     const int count = 80 * stress_scale();
     for (int i = 0; i < count; i++) {
         Graph g = random_cactus(rng, 21, i % 2);
-        std::string in = input_of(g), want = std::to_string(fewest_third(g)) + "\n";
+        std::string in = input_of(g), want = std::to_string(fewest_third(g.n, g.edges)) + "\n";
         for (const char* p : kGreedy) {
             RunResult r = run(bin(p), in);
             ASSERT_TRUE(r.exited_ok()) << p << " on\n" << in;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "periodic_passages_check.h"
 #include "runner.h"
 
 namespace {
@@ -126,8 +127,6 @@ std::string shown(const std::string& in) {
 
 std::string answer(long long v) { return std::to_string(v) + "\n"; }
 
-long long value(const std::string& out) { return std::stoll(out); }
-
 struct Outputs {
     std::string ref, alt, wa;
 };
@@ -138,12 +137,7 @@ struct Outputs {
 Outputs run_all(const std::string& in) {
     Outputs o{run_ok(bin("periodic_passages_ref"), in), run_ok(bin("periodic_passages_alt"), in),
               run_ok(bin("periodic_passages_wa"), in)};
-    EXPECT_EQ(o.alt, o.ref) << shown(in);
-    if (!o.ref.empty() && !o.wa.empty()) {
-        long long r = value(o.ref), w = value(o.wa);
-        EXPECT_EQ(r == -1, w == -1) << "reachability differs\n" << shown(in);
-        EXPECT_LE(w, r) << "wa later than ref\n" << shown(in);
-    }
+    EXPECT_EQ(routers_verdict(o.ref, o.alt, o.wa), "") << shown(in);
     return o;
 }
 

@@ -5,22 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "quarter_turns_check.h"
 #include "runner.h"
 
 namespace {
-
-using Pt = std::pair<long long, long long>;
-
-// The quarter turn written as digit 1..4.
-Pt turn(Pt p, int digit) {
-    auto [x, y] = p;
-    switch (digit) {
-        case 1: return {y, -x};
-        case 2: return {-y, x};
-        case 3: return {y + 1, 1 - x};
-        default: return {1 - y, x - 1};
-    }
-}
 
 long long dist(Pt a, Pt b) { return std::llabs(a.first - b.first) + std::llabs(a.second - b.second); }
 
@@ -89,27 +77,6 @@ struct Checker {
     int failed_inputs = 0;
     int ref_notie_differ = 0, ref_notie_same = 0;
 
-    // Returns "" or what is wrong with one program's answer.
-    static std::string judge(const std::string& out, Pt s, Pt t, bool constructive) {
-        bool odd = (s.first + s.second + t.first + t.second) % 2 != 0;
-        if (odd) return out == "-1\n" ? "" : "expected -1";
-        size_t nl = out.find('\n');
-        if (nl == std::string::npos || out.empty() || out.back() != '\n') return "bad line ends";
-        std::string count = out.substr(0, nl), digits = out.substr(nl + 1, out.size() - nl - 2);
-        if (count.empty() || count.find_first_not_of("0123456789") != std::string::npos)
-            return "bad count line";
-        if (std::stoll(count) != (long long)digits.size()) return "count differs from the digits";
-        Pt p = s;
-        for (char c : digits) {
-            if (c < '1' || c > '4') return "bad digit";
-            p = turn(p, c - '0');
-        }
-        if (p != t) return "does not end on the target";
-        long long want = 2 * std::max(std::llabs(t.first - s.first), std::llabs(t.second - s.second));
-        if (constructive && (long long)digits.size() != want) return "constructive length is not 2 max(|dx|, |dy|)";
-        return "";
-    }
-
     void check(Pt s, Pt t) {
         if (failed_inputs >= 10) return;
         std::string in = std::to_string(s.first) + " " + std::to_string(s.second) + "\n" +
@@ -120,7 +87,7 @@ struct Checker {
         for (int i = 0; i < 3; i++) {
             RunResult r = run(bin(kPrograms[i]), in);
             got[i] = r.out;
-            std::string why = r.exited_ok() && r.err.empty() ? judge(r.out, s, t, i == 2) : "did not exit cleanly";
+            std::string why = r.exited_ok() && r.err.empty() ? judge_answer(r.out, s, t, i == 2) : "did not exit cleanly";
             if (why.empty() && r.out != want[i]) why = "differs from the expected sequence";
             if (!why.empty()) {
                 bad = true;
