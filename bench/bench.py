@@ -88,10 +88,11 @@ def main():
             continue
         ratio = ""
         if row.series:
-            prev = last.get(row.series)
+            key = (row.program, row.series)
+            prev = last.get(key)
             if prev:
                 ratio = f"{t / prev:.2f}"
-            last[row.series] = t
+            last[key] = t
         print(f"{row.program:<30} {row.label:<52} {t:>9.3f} {mem:>9.1f} {ratio:>6}", flush=True)
 
 
