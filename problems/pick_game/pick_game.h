@@ -74,3 +74,13 @@ unsigned long long greedy_total(const std::vector<unsigned long long>& a, Beats 
     }
     return ans;
 }
+
+// The whole run of a greedy program: read modulo 2^64, play, write the total as signed.
+template <class Beats>
+void print_greedy_total(Beats beats) {
+    std::ios_base::sync_with_stdio(false);
+    std::cin.tie(nullptr);
+    std::cout.tie(nullptr);
+    std::vector<unsigned long long> a = read_unsigned_sequence();
+    std::cout << (long long)greedy_total(a, beats) << "\n";
+}
