@@ -10,6 +10,7 @@ using namespace std;
 
 int main(int argc, char* argv[]) {
     registerGen(argc, argv, 1);
+    ensuref(argc >= 4, "usage: letter_squeeze_gen n k c");
     int n = atoi(argv[1]);
     int k = atoi(argv[2]);
     int c = atoi(argv[3]);

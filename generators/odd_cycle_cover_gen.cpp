@@ -1,6 +1,7 @@
 // A cactus of n triangles: each new triangle hangs on one existing vertex picked by wnext(cnt, t),
 // so t < 0 keeps the graph bushy around the first triangle and t > 0 grows long chains.
 // Usage: odd_cycle_cover_gen n t [anything else only reseeds]
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <numeric>
@@ -12,13 +13,16 @@ using namespace std;
 
 int main(int argc, char* argv[]) {
     registerGen(argc, argv, 1);
+    ensuref(argc >= 3, "usage: odd_cycle_cover_gen n t");
     int n = atoi(argv[1]);
     int t = atoi(argv[2]);
 
     vector<pair<int, int>> edges = {{0, 1}, {1, 2}, {2, 0}};
     int cnt = 3;
     for (int i = 1; i < n; i++) {
-        int v = rnd.wnext(cnt, t);
+        // At very large |t| the real-valued weighted draw can round up to cnt itself, a vertex
+        // not yet there: it stands for the newest one.
+        int v = min(rnd.wnext(cnt, t), cnt - 1);
         edges.push_back({v, cnt});
         edges.push_back({v, cnt + 1});
         edges.push_back({cnt, cnt + 1});

@@ -14,6 +14,7 @@ using namespace std;
 
 int main(int argc, char* argv[]) {
     registerGen(argc, argv, 1);
+    ensuref(argc >= 2, "usage: periodic_passages_gen_chain n");
     long long n = stoll(argv[1]);
 
     const int open = 1000000000;

@@ -20,10 +20,14 @@ void print_passage(int a, int b) {
 
 int main(int argc, char* argv[]) {
     registerGen(argc, argv, 1);
+    const char* usage = "usage: periodic_passages_gen_random 0 n p, or periodic_passages_gen_random 1 n m";
+    ensuref(argc >= 3, "%s", usage);
     long long mode = stoll(argv[1]);
     long long n = stoll(argv[2]);
 
     if (mode == 0) {
+        // The threshold is read only when a pair is examined: one vertex needs none.
+        ensuref(argc >= 4 || n <= 1, "%s", usage);
         cout << n;
         vector<pair<int, int>> kept;
         for (int a = 1; a <= n; a++)
@@ -38,6 +42,7 @@ int main(int argc, char* argv[]) {
         return 0;
     }
 
+    ensuref(argc >= 4, "%s", usage);
     long long m = stoll(argv[3]);
     int s = rnd.next(n) + 1;
     int t = rnd.next(n) + 1;

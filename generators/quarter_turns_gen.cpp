@@ -21,6 +21,7 @@ pair<int, int> gen_point() {
 
 int main(int argc, char* argv[]) {
     registerGen(argc, argv, 1);
+    ensuref(argc >= 2, "usage: quarter_turns_gen w");
     int w = atoi(argv[1]);
 
     pair<int, int> p, q;

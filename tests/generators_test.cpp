@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <csignal>
 #include <iostream>
 #include <map>
@@ -9,6 +10,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -128,6 +130,38 @@ TEST(TestlibStream, EmptyRangesFailWithStatusThreeKeepingEarlierOutput) {
         EXPECT_EQ(r.out, "kept") << form;
         EXPECT_EQ(r.err, std::string("FAIL ") + message + "\n") << form;
     }
+}
+
+TEST(Generators, MissingArgumentsFailWithUsage) {
+    const char* random_usage = "usage: periodic_passages_gen_random 0 n p, or periodic_passages_gen_random 1 n m";
+    const std::tuple<const char*, Args, std::string> cases[] = {
+        {"odd_cycle_cover_gen", {}, "usage: odd_cycle_cover_gen n t"},
+        {"odd_cycle_cover_gen", {"5"}, "usage: odd_cycle_cover_gen n t"},
+        {"odd_cycle_cover_gen", {"1"}, "usage: odd_cycle_cover_gen n t"},
+        {"periodic_passages_gen_chain", {}, "usage: periodic_passages_gen_chain n"},
+        {"periodic_passages_gen_random", {}, random_usage},
+        {"periodic_passages_gen_random", {"1"}, random_usage},
+        {"periodic_passages_gen_random", {"1", "5"}, random_usage},
+        {"periodic_passages_gen_random", {"0", "5"}, random_usage},
+        {"periodic_passages_gen_random", {"0", "2"}, random_usage},
+        {"letter_squeeze_gen", {}, "usage: letter_squeeze_gen n k c"},
+        {"letter_squeeze_gen", {"5", "2"}, "usage: letter_squeeze_gen n k c"},
+        {"quarter_turns_gen", {}, "usage: quarter_turns_gen w"},
+    };
+    for (auto& [name, args, usage] : cases) {
+        RunResult r = gen(name, args);
+        std::string call = std::string(name) + " " + ::testing::PrintToString(args);
+        EXPECT_EQ(r.code, 3) << call;
+        EXPECT_EQ(r.sig, 0) << call;
+        EXPECT_EQ(r.out, "") << call;
+        EXPECT_EQ(r.err, "FAIL " + usage + "\n") << call;
+    }
+    // Pair mode reads its threshold only for a pair: with at most one vertex it is not needed.
+    EXPECT_EQ(gen_ok("periodic_passages_gen_random", {"0", "1"}), "1 0 1 1\n");
+    RunResult none = gen("periodic_passages_gen_random", {"0", "0"});
+    EXPECT_EQ(none.code, 3);
+    EXPECT_EQ(none.out, "0");
+    EXPECT_EQ(none.err, "FAIL random_t::next(long long n): n must be positive\n");
 }
 
 TEST(TestlibStream, UniformDrawsStayInRangeAndCoverIt) {
@@ -262,6 +296,19 @@ TEST(OddCycleCoverGen, EveryWeightGivesACactusOfTriangles) {
             Cactus g = read_cactus(gen_ok("odd_cycle_cover_gen", args), n);
             for (auto& l : g.adj) EXPECT_FALSE(l.empty()) << "a label in no edge";
         }
+    }
+}
+
+TEST(OddCycleCoverGen, HugeWeightsStillGlueOntoExistingVertices) {
+    // Seeds on which the real-valued draw rounds up to cnt itself, one past the newest vertex.
+    const Args cases[] = {{"300", "1000000000", "8727"},  {"300", "1000000000", "80174"},
+                          {"1000", "2147483646", "25522"}, {"100", "2000000000", "154053"},
+                          {"500", "1500000000", "3955"}};
+    for (const Args& args : cases) {
+        SCOPED_TRACE("odd_cycle_cover_gen " + args[0] + " " + args[1] + " " + args[2]);
+        int n = std::stoi(args[0]);
+        Cactus g = read_cactus(gen_ok("odd_cycle_cover_gen", args), n);
+        for (auto& l : g.adj) EXPECT_FALSE(l.empty()) << "a label in no edge";
     }
 }
 
@@ -607,14 +654,29 @@ TEST(QuarterTurnsGen, SolutionsSolveGeneratedTests) {
 // differ from the library's; so small cases are rebuilt here from the documented order of
 // draws, on the header's stream, and compared byte for byte.
 
+// testlib's weighted draw as documented, built from the header's uniform draws: below |t| = 25
+// the extreme of |t| + 1 integer draws, from 25 on one real-valued draw.
+int weighted(int n, int t) {
+    if (-25 < t && t < 25) {
+        int v = rnd.next(n);
+        for (int i = 0; i < t; i++) v = std::max(v, rnd.next(n));
+        for (int i = 0; i < -t; i++) v = std::min(v, rnd.next(n));
+        return v;
+    }
+    double p = t > 0 ? std::pow(rnd.next(), 1.0 / (t + 1)) : 1 - std::pow(rnd.next(), 1.0 / (-t + 1));
+    return (int)(n * p);
+}
+
 TEST(GeneratorDrawOrder, OddCycleCover) {
-    for (const Args& args : {Args{"6", "2"}, Args{"5", "-30"}, Args{"4", "0", "more"}}) {
+    const Args cases[] = {{"6", "2"},  {"5", "-30"}, {"4", "0", "more"}, {"6", "24"}, {"6", "25"},
+                          {"6", "26"}, {"6", "-24"}, {"6", "-25"},         {"6", "-26"}};
+    for (const Args& args : cases) {
         seed(args);
         int n = atoi(args[0].c_str()), t = atoi(args[1].c_str());
         std::vector<std::pair<int, int>> edges{{0, 1}, {1, 2}, {2, 0}};
         int cnt = 3;
         for (int i = 1; i < n; i++, cnt += 2) {
-            int v = rnd.wnext(cnt, t);
+            int v = std::min(weighted(cnt, t), cnt - 1);
             edges.insert(edges.end(), {{v, cnt}, {v, cnt + 1}, {cnt, cnt + 1}});
         }
         shuffle(edges.begin(), edges.end());
@@ -627,7 +689,7 @@ TEST(GeneratorDrawOrder, OddCycleCover) {
             if (rnd.next(0, 1)) std::swap(a, b);
             want << label[a] << " " << label[b] << "\n";
         }
-        EXPECT_EQ(gen_ok("odd_cycle_cover_gen", args), want.str());
+        EXPECT_EQ(gen_ok("odd_cycle_cover_gen", args), want.str()) << "t = " << t;
     }
 }
 

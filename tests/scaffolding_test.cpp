@@ -53,7 +53,19 @@ TEST(Templates, ClockSeededSeedFollowsTheClock) {
 
 TEST(Templates, FixedSeedFirstDrawAndIntegers) {
     std::mt19937 reference(228);
-    std::string expected = std::to_string(reference()) + "\n5 -3\n123456789012345 -7 0\n";
+    std::string expected = std::to_string(reference()) + "\n5 -3\n";
+    reference.discard(2);
+    // Each rnd takes one 32-bit draw as a non-negative number; a draw of 2^31 or more shows
+    // whether it was read as a signed int.
+    bool high = false;
+    for (int i = 0; i < 4; i++) {
+        unsigned long long d = reference();
+        high |= d >= (1ULL << 31);
+        expected += std::to_string(d % 1000000000000000001ULL) + " ";
+    }
+    ASSERT_TRUE(high);
+    for (int i = 0; i < 4; i++) expected += std::to_string(-10 + (long long)(reference() % 21)) + (i < 3 ? " " : "\n");
+    expected += "123456789012345 -7 0\n";
     for (int i = 0; i < 2; i++) {
         RunResult r = run(test_bin("fixed_probe"), "");
         EXPECT_TRUE(r.exited_ok());

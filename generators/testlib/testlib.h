@@ -1,5 +1,5 @@
-// The generator side of testlib, reimplemented: registerGen, the generator `rnd` (random_t)
-// and shuffle. The stream is testlib's own (48-bit linear congruential, seeded from the
+// The generator side of testlib, reimplemented: registerGen, the generator `rnd` (random_t),
+// shuffle and ensuref. The stream is testlib's own (48-bit linear congruential, seeded from the
 // argument texts), so a generator built on this header writes the same test for the same
 // arguments as one built on the real library. Only what the project's generators call is
 // here; build them with -DTESTLIB_INCLUDE_DIR=<dir> to use a real copy instead.
@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -16,6 +17,21 @@
 [[noreturn]] inline void testlib_fail(const char* message) {
     std::fprintf(stderr, "FAIL %s\n", message);
     std::exit(3);
+}
+
+// testlib's check for a generator's own conditions (such as its arguments): a false condition
+// ends the run through the same failure exit, with the formatted message.
+#ifdef __GNUC__
+__attribute__((format(printf, 2, 3)))
+#endif
+inline void ensuref(bool cond, const char* format, ...) {
+    if (cond) return;
+    char message[1024];
+    std::va_list args;
+    va_start(args, format);
+    std::vsnprintf(message, sizeof message, format, args);
+    va_end(args);
+    testlib_fail(message);
 }
 
 class random_t {

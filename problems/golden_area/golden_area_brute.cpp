@@ -8,12 +8,15 @@ void solve() {
     int ans = 0;
     if (n >= 0) {
         int a = 1, b = 1;
-        unsigned int r = (unsigned int)(n + 1);
-        for (unsigned int i = 0; i < r; i++) {
+        // Passes i = 0 .. n, counted on the index itself: the count n + 1 would not fit
+        // 32 bits at n = 2^32 - 1.
+        unsigned int last = (unsigned int)n;
+        for (unsigned int i = 0;; i++) {
             ans = sum(ans, mult(a, a));
             int c = sum(a, b);
             a = b;
             b = c;
+            if (i == last) break;
         }
     }
     cout << ans << "\n";

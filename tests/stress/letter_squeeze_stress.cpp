@@ -54,16 +54,26 @@ std::string random_alphabet(std::mt19937_64& rng) {
 
 }  // namespace
 
-TEST(LetterSqueezeStress, EveryTwoLetterStringUpToLengthSix) {
-    for (int len = 1; len <= 6; len++)
-        for (int mask = 0; mask < (1 << len); mask++) {
-            std::string s(len, 'a');
-            for (int i = 0; i < len; i++)
-                if (mask >> i & 1) s[i] = 'b';
+// Every string over three letters up to length 7, with every k: three letters give blocks that
+// tie with a larger letter between them (aacab, k = 3), where the run of equal blocks must
+// reach its last entry. Split by first letter so that the thirds run side by side.
+class LetterSqueezeEveryString : public ::testing::TestWithParam<char> {};
+
+TEST_P(LetterSqueezeEveryString, ThreeLettersUpToLengthSeven) {
+    for (int len = 1; len <= 7; len++) {
+        int tails = 1;
+        for (int i = 1; i < len; i++) tails *= 3;
+        for (int code = 0; code < tails; code++) {
+            std::string s(1, GetParam());
+            for (int i = 1, c = code; i < len; i++, c /= 3) s += char('a' + c % 3);
             check_all_k(s);
             if (HasFatalFailure()) return;
         }
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(LetterSqueezeStress, LetterSqueezeEveryString, ::testing::Values('a', 'b', 'c'),
+                         [](const ::testing::TestParamInfo<char>& info) { return std::string(1, info.param); });
 
 TEST(LetterSqueezeStress, RandomShortStringsOverFewLetters) {
     std::mt19937_64 rng(stress_seed());
