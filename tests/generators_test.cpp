@@ -287,16 +287,19 @@ TEST(OddCycleCoverGen, TwoTrianglesShareOneVertex) {
     }
 }
 
+// The generator's test for these arguments is a cactus of n triangles over every label.
+void expect_cactus(const Args& args) {
+    std::string call = "odd_cycle_cover_gen";
+    for (auto& a : args) call += " " + a;
+    SCOPED_TRACE(call);
+    Cactus g = read_cactus(gen_ok("odd_cycle_cover_gen", args), std::stoi(args[0]));
+    for (auto& l : g.adj) EXPECT_FALSE(l.empty()) << "a label in no edge";
+}
+
 TEST(OddCycleCoverGen, EveryWeightGivesACactusOfTriangles) {
     // Both sides of the threshold between repeated uniform draws and the real-valued draw.
-    for (const char* t : {"0", "1", "-1", "24", "25", "-24", "-25", "1000", "-1000", "2147483647", "-2147483647"}) {
-        for (int n : {3, 300}) {
-            Args args{std::to_string(n), t};
-            SCOPED_TRACE("odd_cycle_cover_gen " + args[0] + " " + t);
-            Cactus g = read_cactus(gen_ok("odd_cycle_cover_gen", args), n);
-            for (auto& l : g.adj) EXPECT_FALSE(l.empty()) << "a label in no edge";
-        }
-    }
+    for (const char* t : {"0", "1", "-1", "24", "25", "-24", "-25", "1000", "-1000", "2147483647", "-2147483647"})
+        for (int n : {3, 300}) expect_cactus({std::to_string(n), t});
 }
 
 TEST(OddCycleCoverGen, HugeWeightsStillGlueOntoExistingVertices) {
@@ -304,12 +307,7 @@ TEST(OddCycleCoverGen, HugeWeightsStillGlueOntoExistingVertices) {
     const Args cases[] = {{"300", "1000000000", "8727"},  {"300", "1000000000", "80174"},
                           {"1000", "2147483646", "25522"}, {"100", "2000000000", "154053"},
                           {"500", "1500000000", "3955"}};
-    for (const Args& args : cases) {
-        SCOPED_TRACE("odd_cycle_cover_gen " + args[0] + " " + args[1] + " " + args[2]);
-        int n = std::stoi(args[0]);
-        Cactus g = read_cactus(gen_ok("odd_cycle_cover_gen", args), n);
-        for (auto& l : g.adj) EXPECT_FALSE(l.empty()) << "a label in no edge";
-    }
+    for (const Args& args : cases) expect_cactus(args);
 }
 
 TEST(OddCycleCoverGen, StrongWeightsMakeWindmillsAndChains) {
