@@ -29,6 +29,9 @@ Clock::time_point after(double seconds) {
     return Clock::now() + std::chrono::microseconds((long long)(seconds * 1e6));
 }
 
+// A caller's time-out, stretched in a sanitized build.
+double guard(double seconds) { return kSanitized ? seconds * kSanitizedSlowdown : seconds; }
+
 // Starts program with three pipes; the child's ends are closed in the parent.
 pid_t spawn(const std::string& program, const RunOptions& opt, int& in, int& out, int& err) {
     int pin[2], pout[2], perr[2];
@@ -104,7 +107,8 @@ RunResult run(const std::string& program, const std::string& input, const RunOpt
     RunResult r;
     int in, out, err;
     pid_t pid = spawn(program, opt, in, out, err);
-    auto deadline = after(opt.timeout_s);
+    const double limit = guard(opt.timeout_s);
+    auto deadline = after(limit);
     size_t written = 0;
     if (input.empty()) { close(in); in = -1; }
     while ((out >= 0 || err >= 0) && !r.timed_out) {
@@ -131,7 +135,7 @@ RunResult run(const std::string& program, const std::string& input, const RunOpt
     if (out >= 0) close(out);
     if (err >= 0) close(err);
     if (r.timed_out) kill(pid, SIGKILL);
-    reap(pid, r, r.timed_out ? Clock::now() : after(opt.timeout_s));
+    reap(pid, r, r.timed_out ? Clock::now() : after(limit));
     return r;
 }
 
@@ -191,7 +195,7 @@ bool Dialogue::fill(double timeout_s) {
 }
 
 bool Dialogue::read_line(std::string& line, double timeout_s) {
-    auto deadline = after(timeout_s);
+    auto deadline = after(guard(timeout_s));
     for (;;) {
         size_t nl = buf_.find('\n');
         if (nl != std::string::npos) {
@@ -207,7 +211,7 @@ bool Dialogue::read_line(std::string& line, double timeout_s) {
 RunResult Dialogue::finish(double timeout_s) {
     RunResult r;
     if (in_ >= 0) { close(in_); in_ = -1; }
-    auto deadline = after(timeout_s);
+    auto deadline = after(guard(timeout_s));
     while ((out_ >= 0 || err_ >= 0) && remaining_ms(deadline) > 0) {
         pollfd fds[2];
         int nf = 0, io = -1, ie = -1;

@@ -8,6 +8,17 @@
 
 #include <sys/types.h>
 
+// True in a -DSANITIZE=ON build. There every start of a program costs 10 to 20 times a Release
+// one and every run is several times slower: the time-outs below stretch by kSanitizedSlowdown,
+// and tests that start thousands of programs take a smaller bound (the Release build runs them
+// in full; the sanitizers need the code paths, not every input).
+#ifdef __SANITIZE_ADDRESS__
+inline constexpr bool kSanitized = true;
+#else
+inline constexpr bool kSanitized = false;
+#endif
+inline constexpr double kSanitizedSlowdown = 5;
+
 // Path of a deliverable, bin/<name>.
 std::string bin(const std::string& name);
 // Path of a program that only the tests build, test-bin/<name>.
@@ -23,6 +34,7 @@ struct RunResult {
     bool exited_ok() const { return code == 0 && !timed_out; }
 };
 
+// Time-outs are guards against a hung program, not timings: loose enough for a loaded machine.
 struct RunOptions {
     std::vector<std::string> args;
     double timeout_s = 120;
