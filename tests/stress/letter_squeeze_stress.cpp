@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <random>
 #include <string>
-#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -58,31 +57,27 @@ std::string random_alphabet(std::mt19937_64& rng) {
 // Every string over three letters up to length 7, with every k: three letters give blocks that
 // tie with a larger letter between them (aacab, k = 3), where the run of equal blocks must
 // reach its last entry. A sanitized build stops at length 5, which still holds that case.
-// Split by first and last letter so that the ninths run side by side.
-class LetterSqueezeEveryString : public ::testing::TestWithParam<std::tuple<char, char>> {};
+// Dealt round-robin into parts that run side by side: each part is short even on a machine
+// where process starts are slow and do not overlap.
+constexpr int kEveryStringParts = 27;
+
+class LetterSqueezeEveryString : public ::testing::TestWithParam<int> {};
 
 TEST_P(LetterSqueezeEveryString, OverThreeLetters) {
-    auto [first, last] = GetParam();
     const int max_len = kSanitized ? 5 : 7;
-    for (int len = 1; len <= max_len; len++) {
-        if (len == 1 && first != last) continue;
-        int middles = 1;
-        for (int i = 2; i < len; i++) middles *= 3;
-        for (int code = 0; code < middles; code++) {
-            std::string s(1, first);
-            for (int i = 2, c = code; i < len; i++, c /= 3) s += char('a' + c % 3);
-            if (len > 1) s += last;
+    int index = 0;
+    for (int len = 1, count = 3; len <= max_len; len++, count *= 3) {
+        for (int code = 0; code < count; code++, index++) {
+            if (index % kEveryStringParts != GetParam()) continue;
+            std::string s;
+            for (int i = 0, c = code; i < len; i++, c /= 3) s += char('a' + c % 3);
             check_all_k(s);
             if (HasFatalFailure()) return;
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(LetterSqueezeStress, LetterSqueezeEveryString,
-                         ::testing::Combine(::testing::Values('a', 'b', 'c'), ::testing::Values('a', 'b', 'c')),
-                         [](const ::testing::TestParamInfo<std::tuple<char, char>>& info) {
-                             return std::string(1, std::get<0>(info.param)) + std::get<1>(info.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(LetterSqueezeStress, LetterSqueezeEveryString, ::testing::Range(0, kEveryStringParts));
 
 TEST(LetterSqueezeStress, RandomShortStringsOverFewLetters) {
     std::mt19937_64 rng(stress_seed());
