@@ -30,7 +30,7 @@ Clock::time_point after(double seconds) {
 }
 
 // A caller's time-out, stretched in a sanitized build.
-double guard(double seconds) { return kSanitized ? seconds * kSanitizedSlowdown : seconds; }
+double guard(double seconds) { return kSanitized ? seconds * 5 : seconds; }
 
 // Starts program with three pipes; the child's ends are closed in the parent.
 pid_t spawn(const std::string& program, const RunOptions& opt, int& in, int& out, int& err) {

@@ -9,15 +9,14 @@
 #include <sys/types.h>
 
 // True in a -DSANITIZE=ON build. There every start of a program costs 10 to 20 times a Release
-// one and every run is several times slower: the time-outs below stretch by kSanitizedSlowdown,
-// and tests that start thousands of programs take a smaller bound (the Release build runs them
-// in full; the sanitizers need the code paths, not every input).
+// one and every run is several times slower: the time-outs below stretch fivefold, and tests
+// that start thousands of programs take a smaller bound (the Release build runs them in full;
+// the sanitizers need the code paths, not every input).
 #ifdef __SANITIZE_ADDRESS__
 inline constexpr bool kSanitized = true;
 #else
 inline constexpr bool kSanitized = false;
 #endif
-inline constexpr double kSanitizedSlowdown = 5;
 
 // Path of a deliverable, bin/<name>.
 std::string bin(const std::string& name);
